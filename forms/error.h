@@ -24,6 +24,8 @@ Result require(Result result, const char* failure) {
     return result;
 }
 
+inline constexpr const char* errorCaption = "Ошибка";
+
 namespace failure {
 
 inline constexpr const char* display = "Нет связи с графическим экраном.";

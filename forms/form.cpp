@@ -53,8 +53,9 @@ void Form::hide() {
 }
 
 void Form::open(const backend::Window* owner) {
-    const PixelRect clientArea = centred(toPixels(layout_.clientArea.width),
-                                         toPixels(layout_.clientArea.height), backend::mainScreen());
+    const PixelRect clientArea =
+        centred(toPixels(layout_.clientArea.width), toPixels(layout_.clientArea.height),
+                backend::mainScreen());
     window_ = backend::createWindow(layout_.caption, clientArea, owner, *this);
     for (const Control* control : controls_) {
         control->addTo(*window_);

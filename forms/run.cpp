@@ -13,7 +13,7 @@ namespace {
 class ErrorReport : public Form {
 public:
     explicit ErrorReport(std::string_view text)
-        : Form({"Ошибка", {7200, 1950}}),
+        : Form({errorCaption, {7200, 1950}}),
           what_(*this, line(300, text)),
           outcome_(*this, line(675, "Программа будет закрыта.")),
           close_(*this, {{{2850, 1260}, {1500, 495}}, "Закрыть", font, 0}, endRun) {}

@@ -147,7 +147,8 @@ int filterKeyboard(void* xevent, void* /*data*/) noexcept {
             const Fl_Window* window = fl_find(event.xkey.window);
             const std::optional<Key> key = keyOf(event.xkey);
             if (window != nullptr && key) {
-                static_cast<Listener*>(window->user_data())->keyDown(*key, held[event.xkey.keycode]);
+                static_cast<Listener*>(window->user_data())
+                    ->keyDown(*key, held[event.xkey.keycode]);
             }
             held[event.xkey.keycode] = true;
             return 1;

@@ -20,7 +20,8 @@ std::string installedFamily(std::string_view wanted) {
     const std::string query = std::string(wanted) + ",serif:charset=410-44f";
     const Pattern pattern(FcNameParse(reinterpret_cast<const FcChar8*>(query.c_str())),
                           FcPatternDestroy);
-    require(pattern && FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern), failure::font);
+    require(pattern && FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern) == FcTrue,
+            failure::font);
     FcDefaultSubstitute(pattern.get());
 
     FcResult result{};
