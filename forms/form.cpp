@@ -81,7 +81,7 @@ void Form::keyPress(backend::Key key) {
 void Form::postInput(const auto& step) noexcept {
     shielded([&] {
         post([this, step] {
-            // Input that waited in the queue while another form opened was meant for this one.
+            // Another form may have opened while the input waited in the queue.
             if (activeForm == this) {
                 step();
             }
