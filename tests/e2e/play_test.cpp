@@ -61,11 +61,10 @@ protected:
         }
     }
 
+    static Image screenshot() { return desktop->look(desktop->clientArea(desktop->active())); }
+
     static bool shows(Rect area, const std::string& text, const Typeface& typeface = captionFont) {
-        return eventually([&] {
-            const Image image = desktop->look(desktop->clientArea(desktop->active()));
-            return readText(image, area, typeface, {text}) == text;
-        });
+        return eventually([&] { return readText(screenshot(), area, typeface, {text}) == text; });
     }
 
     static void pointAt(Rect control) {
@@ -159,8 +158,8 @@ TEST_F(Play, AFaultlessRunByKeyboardGivesFiveThoughEnterIsHeld) {
 TEST_F(Play, EachPressCountsButNoRepeatAndAWideMarkIsShownWhole) {
     start();
     selectByKeyboard(1);
-    // 515 attempts are the most that give -123.
-    tap({XK_Return, XK_space}, 257);
+    // 4959 attempts are the most that give -1234.
+    tap({XK_Return, XK_space}, 2479);
     desktop->key(XK_Return, true);
     ASSERT_TRUE(desktop->awaitKeyRepeats(desktop->active(), 5));
     desktop->key(XK_Return, false);
@@ -168,7 +167,7 @@ TEST_F(Play, EachPressCountsButNoRepeatAndAWideMarkIsShownWhole) {
     advanceTo(10);
     selectByKeyboard(rightOption(10));
     tap({XK_KP_Enter});
-    see({.title = "Результат", .label = "-123"});
+    see({.title = "Результат", .label = "-1234"});
     desktop->close(desktop->active());
     expectEnd(0);
 }
@@ -285,8 +284,12 @@ TEST_F(PlayOnLinux, NoFileIsLeftInTheHomeFolder) {
 
 TEST_F(PlayOnLinux, ASerifStandsInForAMissingFont) {
     launch({"FONTCONFIG_FILE=" WITHOUT_TIMES});
-    EXPECT_TRUE(
-        shows(inset(placesOf("1").button, 6), "Далее", {DEJAVU_FONTS "/DejaVuSerif.ttf", 19}));
+    const Rect caption = inset(placesOf("1").button, 6);
+    const Typeface serif{DEJAVU_FONTS "/DejaVuSerif.ttf", 19};
+    const Typeface sans{DEJAVU_FONTS "/DejaVuSans.ttf", 19};
+    ASSERT_TRUE(shows(caption, "Далее", serif));
+    EXPECT_GT(likeness(screenshot(), caption, serif, "Далее"),
+              likeness(screenshot(), caption, sans, "Далее"));
 }
 
 TEST_F(PlayOnLinux, WithoutADisplayOneRussianLineTellsWhy) {

@@ -73,7 +73,11 @@ std::vector<double> sketch(const Image& image, Rect ink, int columns, int rows) 
     return cells;
 }
 
-double likeness(const Image& seen, Rect seenInk, const Image& model) {
+}  // namespace
+
+double likeness(const Image& image, Rect area, const Typeface& typeface, const std::string& text) {
+    const Image model = write(text, typeface);
+    const Rect seenInk = image.ink(area);
     const Rect modelInk = model.ink({0, 0, model.width, model.height});
     if (std::abs(seenInk.width - modelInk.width) > 2 + modelInk.width / 25 ||
         std::abs(seenInk.height - modelInk.height) > 2) {
@@ -81,7 +85,7 @@ double likeness(const Image& seen, Rect seenInk, const Image& model) {
     }
     const int columns = modelInk.width / 3;
     const int rows = modelInk.height / 3;
-    const std::vector<double> a = sketch(seen, seenInk, columns, rows);
+    const std::vector<double> a = sketch(image, seenInk, columns, rows);
     const std::vector<double> b = sketch(model, modelInk, columns, rows);
     const auto dot = [](const auto& p, const auto& q) {
         return std::inner_product(p.begin(), p.end(), q.begin(), 0.0);
@@ -89,18 +93,15 @@ double likeness(const Image& seen, Rect seenInk, const Image& model) {
     return dot(a, b) / std::sqrt(dot(a, a) * dot(b, b));
 }
 
-}  // namespace
-
 std::string readText(const Image& image, Rect area, const Typeface& typeface,
                      const std::vector<std::string>& candidates) {
-    const Rect ink = image.ink(area);
-    if (ink.width == 0) {
+    if (image.ink(area).width == 0) {
         return "";
     }
     std::string best = "(illegible)";
     double bestLikeness = 0.8;
     for (const std::string& candidate : candidates) {
-        const double value = likeness(image, ink, write(candidate, typeface));
+        const double value = likeness(image, area, typeface, candidate);
         if (value > bestLikeness) {
             best = candidate;
             bestLikeness = value;

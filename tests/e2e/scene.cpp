@@ -98,7 +98,7 @@ public:
     void largeLabel(Rect box) {
         scene_.label = readText(
             image_, box, largeFont,
-            {"?", "??", "???", "0", "1", "2", "3", "4", "5", "-1", "-122", "-123", "-124"});
+            {"?", "??", "???", "0", "1", "2", "3", "4", "5", "-1", "-1233", "-1234", "-1235"});
         // The blank that leads a mark from 0 to 5 takes its room too.
         const bool ledByBlank = scene_.label.size() == 1 && scene_.label != "?";
         centredText(box, ledByBlank ? 3 : 0);
