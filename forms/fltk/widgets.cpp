@@ -83,7 +83,8 @@ int Button::handle(int event) {
             change(down_, Fl::event_button1() != 0 && Fl::event_inside(this) != 0);
             return 1;
         case FL_RELEASE:
-            if (down_ && Fl::event_button() == FL_LEFT_MOUSE) {
+            // Not down_: FLTK leaves out the last drag if the release follows close behind.
+            if (Fl::event_button() == FL_LEFT_MOUSE && Fl::event_inside(this)) {
                 listener_.clicked(id_);
             }
             change(down_, false);
