@@ -213,6 +213,7 @@ TEST_F(Play, OnlyAWholeLeftClickCounts) {
 TEST_F(Play, TheControlsSurviveMinimisingAndResizing) {
     start();
     submitByMouse(3);
+    see({"1", "button", 3, "???"});
     click(optionPlace(1));
     see({"1", "option 1", 1, "???"});
 
