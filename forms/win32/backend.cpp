@@ -72,7 +72,7 @@ public:
     }
 
     void addPictureBox(PixelRect bounds, const Bitmap& picture) override {
-        add(WC_STATICW, SS_OWNERDRAW, bounds, "").picture = picture;
+        add(WC_STATICW, SS_OWNERDRAW, bounds, "").picture.emplace(picture);
     }
 
     void addOptionButton(PixelRect bounds, std::string_view caption) override {
@@ -150,7 +150,7 @@ private:
         HWND handle = nullptr;  ///< Destroyed with the window.
         win32::OwnedFont font{};
         TextColour colour = TextColour::black;
-        std::optional<Bitmap> picture{};
+        std::optional<win32::Picture> picture{};
         bool isOption = false;
 
         void setFont(const Font& wanted) {
@@ -218,7 +218,7 @@ private:
                 return chooseColours(as<HDC>(wParam), as<HWND>(lParam));
             case WM_DRAWITEM: {
                 const auto& box = *as<const DRAWITEMSTRUCT*>(lParam);
-                win32::paintPictureBox(box, controls_[idOf(box.hwndItem).value()].picture.value());
+                controls_[idOf(box.hwndItem).value()].picture.value().paint(box);
                 return TRUE;
             }
             case WM_NOTIFY:

@@ -3,10 +3,7 @@
 #include <uxtheme.h>
 #include <vsstyle.h>
 
-#include <vector>
-
 #include "forms/error.h"
-#include "forms/win32/resources.h"
 
 namespace forms::win32 {
 namespace {
@@ -29,30 +26,31 @@ UINT classicLook(LRESULT state) {
 
 }  // namespace
 
-void paintPictureBox(const DRAWITEMSTRUCT& box, const Bitmap& picture) {
-    std::vector<RGBQUAD> pixels;
-    for (int row = 0; row < picture.height(); ++row) {
-        for (int column = 0; column < picture.width(); ++column) {
-            const Colour colour = picture.at(column, row);
-            pixels.push_back({colour.blue, colour.green, colour.red, 0});
-        }
-    }
+Picture::Picture(const Bitmap& bitmap) : width_(bitmap.width()), height_(bitmap.height()) {
     BITMAPINFO format{};
     format.bmiHeader.biSize = sizeof format.bmiHeader;
-    format.bmiHeader.biWidth = picture.width();
-    format.bmiHeader.biHeight = -picture.height();  // Negative: the top row comes first.
+    format.bmiHeader.biWidth = width_;
+    format.bmiHeader.biHeight = -height_;  // Negative: the top row comes first.
     format.bmiHeader.biPlanes = 1;
     format.bmiHeader.biBitCount = 32;
+    void* pixels = nullptr;
+    handle_.reset(require(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &pixels, nullptr, 0),
+                          failure::drawing));
 
-    const Owned<HBITMAP, DeleteObject> bitmap(
-        require(CreateDIBitmap(box.hDC, &format.bmiHeader, CBM_INIT, pixels.data(), &format,
-                               DIB_RGB_COLORS),
-                failure::drawing));
+    auto* out = static_cast<RGBQUAD*>(pixels);
+    for (int row = 0; row < height_; ++row) {
+        for (int column = 0; column < width_; ++column) {
+            const Colour colour = bitmap.at(column, row);
+            *out++ = {colour.blue, colour.green, colour.red, 0};
+        }
+    }
+}
+
+void Picture::paint(const DRAWITEMSTRUCT& box) const {
     const Owned<HDC, DeleteDC> source(require(CreateCompatibleDC(box.hDC), failure::drawing));
-    require(SelectObject(source.get(), bitmap.get()), failure::drawing);
+    require(SelectObject(source.get(), handle_.get()), failure::drawing);
     require(FillRect(box.hDC, &box.rcItem, backgroundBrush()), failure::drawing);
-    require(BitBlt(box.hDC, 0, 0, picture.width(), picture.height(), source.get(), 0, 0, SRCCOPY),
-            failure::drawing);
+    require(BitBlt(box.hDC, 0, 0, width_, height_, source.get(), 0, 0, SRCCOPY), failure::drawing);
 }
 
 void paintOptionButton(const NMCUSTOMDRAW& button) {

@@ -5,10 +5,22 @@
 #include <commctrl.h>
 
 #include "forms/bitmap.h"
+#include "forms/win32/resources.h"
 
 namespace forms::win32 {
 
-void paintPictureBox(const DRAWITEMSTRUCT& box, const Bitmap& picture);
+/// A bitmap in the system's own form, ready to paint.
+class Picture {
+public:
+    explicit Picture(const Bitmap& bitmap);
+
+    void paint(const DRAWITEMSTRUCT& box) const;
+
+private:
+    int width_;
+    int height_;
+    Owned<HBITMAP, DeleteObject> handle_;
+};
 
 /// Left to itself the button would show the focus around its caption, for which it has no room.
 /// This draws the system's circle in the middle and the focus frame around it.
