@@ -30,8 +30,6 @@ struct Font {
         constexpr int twipsPerPoint = 20;
         return toPixels(static_cast<int>(points * twipsPerPoint));
     }
-
-    bool operator==(const Font&) const = default;
 };
 
 }  // namespace forms

@@ -14,7 +14,6 @@ namespace forms::fltk {
 
 Widget::Widget(PixelRect bounds) : Fl_Widget(bounds.left, bounds.top, bounds.width, bounds.height) {
     labelcolor(FL_BLACK);
-    clear_visible_focus();
 }
 
 void Widget::setFont(const Font& font) {
