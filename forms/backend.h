@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string_view>
@@ -14,6 +15,8 @@ namespace forms::backend {
 
 /// The controls of a window are numbered from 0 as they are added.
 using ControlId = std::size_t;
+
+using Seconds = std::chrono::duration<double>;
 
 enum class Key { tab, backTab, space, enter, leftOrUp, rightOrDown };
 
@@ -59,6 +62,9 @@ int textWidth(std::string_view text, const Font& font);
 /// `clientArea` is in screen pixels. A window with an `owner` stays in front of it.
 std::unique_ptr<Window> createWindow(std::string_view caption, PixelRect clientArea,
                                      const Window* owner, Listener& listener);
+
+/// Reads a clock that nobody can set. MinGW's steady_clock is not one: it is the time of day.
+Seconds monotonicTime();
 
 /// Sleeps until there are events, and handles at least one.
 void waitForEvents();

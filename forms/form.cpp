@@ -52,6 +52,10 @@ void Form::hide() {
     window_.reset();
 }
 
+backend::Seconds Form::timeShown() const {
+    return backend::monotonicTime() - shownAt_;
+}
+
 void Form::open(const backend::Window* owner) {
     const PixelRect clientArea =
         centred(toPixels(layout_.clientArea.width), toPixels(layout_.clientArea.height),
@@ -62,6 +66,7 @@ void Form::open(const backend::Window* owner) {
     }
     setFocus(*tabOrder_.at(0));
     window_->show();
+    shownAt_ = backend::monotonicTime();
     activeForm = this;
 }
 

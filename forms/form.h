@@ -64,6 +64,9 @@ public:
     void showOnTop();
     void hide();
 
+    /// How long ago the form came onto the screen.
+    [[nodiscard]] backend::Seconds timeShown() const;
+
 private:
     friend class Control;
 
@@ -82,6 +85,7 @@ private:
     std::vector<Control*> tabOrder_;
     Control* focus_ = nullptr;
     std::unique_ptr<backend::Window> window_;
+    backend::Seconds shownAt_{};
 };
 
 /// The reference to the single instance of a form, which its first use creates and loads.

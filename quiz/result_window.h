@@ -13,6 +13,8 @@ public:
     void Load() override;
 
 private:
+    void leave() const;
+
     forms::Label Label1;
     forms::Label Label2;
     forms::CommandButton Command1;

@@ -72,6 +72,10 @@ std::unique_ptr<Window> createWindow(std::string_view caption, PixelRect, const 
     return std::make_unique<FakeWindow>(caption, listener);
 }
 
+Seconds monotonicTime() {
+    return platform.time;
+}
+
 void waitForEvents() {
     if (platform.onIdle) {
         platform.onIdle();

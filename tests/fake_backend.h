@@ -35,6 +35,8 @@ struct Platform {
     std::function<void(std::string_view caption)> onCreate;
     /// Replaces the return from the event loop.
     std::function<void()> onIdle;
+    /// Stands still unless a test moves it.
+    forms::backend::Seconds time{};
 };
 
 inline Platform platform;

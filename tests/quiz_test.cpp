@@ -11,6 +11,7 @@
 
 namespace {
 
+using namespace std::chrono_literals;
 using fake::platform;
 using forms::backend::Key;
 using testing::ElementsAre;
@@ -109,6 +110,32 @@ TEST_F(Quiz, TheResultOpensWithTheLastQuestionCounted) {
     const auto at = [](const char* entry) { return std::ranges::find(platform.log, entry); };
     EXPECT_LT(at("label  3"), at("show Результат"));
     EXPECT_LT(at("show Результат"), at("hide 10"));
+}
+
+TEST_F(Quiz, OnlyTheExitButtonIsDeafAndOnlyForTheResultsFirstSecond) {
+    // The time that a window takes to open is no part of that second.
+    platform.onCreate = [](std::string_view) { platform.time += 5s; };
+    play({});
+    const auto shownAt = platform.time;
+
+    bool goesOn = false;
+    platform.onIdle = [&] {
+        goesOn = true;
+        forms::endRun();
+    };
+    const auto goesOnAt = [&](std::chrono::milliseconds time, const std::function<void()>& act) {
+        platform.time = shownAt + time;
+        goesOn = false;
+        act();
+        forms::runEventLoop();
+        return goesOn;
+    };
+    const auto press = [] { front().click("Выход"); };
+    EXPECT_TRUE(goesOnAt(0ms, press));
+    EXPECT_FALSE(goesOnAt(0ms, [] { front().listener.closeRequested(); }));
+    EXPECT_TRUE(goesOnAt(999ms, press));
+    EXPECT_TRUE(goesOnAt(1000ms, [] {})) << "a press was put off";
+    EXPECT_FALSE(goesOnAt(1000ms, press));
 }
 
 TEST_F(Quiz, TheLargestCountsGiveTheLowestMarkWholeAndCentred) {

@@ -213,6 +213,10 @@ std::unique_ptr<Window> createWindow(std::string_view caption, PixelRect clientA
     return std::make_unique<FltkWindow>(caption, clientArea, owner != nullptr, listener);
 }
 
+Seconds monotonicTime() {
+    return std::chrono::steady_clock::now().time_since_epoch();
+}
+
 void waitForEvents() {
     Fl::wait();
 }

@@ -290,6 +290,14 @@ std::unique_ptr<Window> createWindow(std::string_view caption, PixelRect clientA
                                          static_cast<const Win32Window*>(owner), listener);
 }
 
+Seconds monotonicTime() {
+    LARGE_INTEGER ticks{};
+    LARGE_INTEGER perSecond{};
+    require(QueryPerformanceCounter(&ticks), failure::unexpected);
+    require(QueryPerformanceFrequency(&perSecond), failure::unexpected);
+    return Seconds(static_cast<double>(ticks.QuadPart) / static_cast<double>(perSecond.QuadPart));
+}
+
 void waitForEvents() {
     // GetMessage would go on sleeping after a message that was sent rather than queued.
     require(MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE) !=

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <thread>
 
 #include "tests/answer_key.h"
 #include "tests/e2e/desktop.h"
@@ -13,6 +15,9 @@
 #include "tests/e2e/scene.h"
 
 namespace {
+
+/// For this long after the result opens, its button does nothing.
+constexpr std::chrono::seconds firstSecond(1);
 
 Desktop* desktop = nullptr;
 const Program* program = nullptr;
@@ -135,6 +140,7 @@ TEST_F(Play, EveryAnswerByMouseGivesItsFeedbackAndTwentyMistakesGiveZero) {
         submitByMouse(rightOption(question));
     }
     see({.title = "Результат", .label = "0"});
+    std::this_thread::sleep_for(firstSecond);
     click(placesOf("Результат").button);
     expectEnd(0);
 }
@@ -145,6 +151,7 @@ TEST_F(Play, AFaultlessRunByKeyboardGivesFiveThoughEnterIsHeld) {
     selectByKeyboard(rightOption(10));
     desktop->key(XK_Return, true);
     see({.title = "Результат", .label = "5"});
+    std::this_thread::sleep_for(firstSecond);  // Until then even a real press does nothing.
     ASSERT_TRUE(desktop->awaitKeyRepeats(desktop->active(), 5));
     desktop->key(XK_Return, false);
 
@@ -153,6 +160,38 @@ TEST_F(Play, AFaultlessRunByKeyboardGivesFiveThoughEnterIsHeld) {
     see({.title = "Результат", .label = "5"}, 40);
     tap({XK_Return});
     expectEnd(0);
+}
+
+TEST_F(Play, PressingOnAfterTheLastQuestionLeavesTheMarkItsFirstSecond) {
+    const std::vector<std::pair<std::string, std::function<void()>>> presses{
+        {"mouse",
+         [] {
+             desktop->mouseButton(true);
+             desktop->mouseButton(false);
+         }},
+        {"Enter", [] { tap({XK_Return}); }},
+        {"Space", [] { tap({XK_space}); }},
+    };
+    for (const auto& [name, press] : presses) {
+        SCOPED_TRACE(name);
+        start();
+        advanceTo(10);
+        selectByKeyboard(rightOption(10));
+        const Rect button = placesOf("10").button;
+        pointAt({button.left + 40, button.top + 10, 0, 0});  // The result's button opens here too.
+
+        // Timed from before the result opens to after it closes, so load can only add to the time.
+        const auto before = std::chrono::steady_clock::now();
+        press();
+        see({.title = "Результат", .label = "5"});
+        ASSERT_TRUE(eventually([&again = press] {
+            again();
+            return desktop->windows().empty();
+        }));
+        EXPECT_GE(std::chrono::steady_clock::now() - before, firstSecond);
+        expectEnd(0);
+        desktop->moveMouse(0, 0);
+    }
 }
 
 TEST_F(Play, EachPressCountsButNoRepeatAndAWideMarkIsShownWhole) {
