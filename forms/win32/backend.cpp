@@ -111,8 +111,7 @@ public:
         // Windows would hide the focus frames until it sees the keyboard used in a dialog.
         SendMessageW(handle_.get(), WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
         ShowWindow(handle_.get(), SW_SHOWNORMAL);
-        require(RedrawWindow(handle_.get(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN),
-                failure::drawing);
+        RedrawWindow(handle_.get(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     }
 
     /// Sees a queued message before its control does, and gives true to keep it from the control.
@@ -232,9 +231,8 @@ private:
         const auto id = idOf(control);
         const bool followsSystem = id && controls_[*id].colour == TextColour::systemWindowText;
         const COLORREF text = followsSystem ? GetSysColor(COLOR_WINDOWTEXT) : RGB(0, 0, 0);
-        require(SetTextColor(context, text) != CLR_INVALID &&
-                    SetBkColor(context, win32::backgroundColour()) != CLR_INVALID,
-                failure::drawing);
+        SetTextColor(context, text);
+        SetBkColor(context, win32::backgroundColour());
         return reinterpret_cast<LRESULT>(win32::backgroundBrush());
     }
 

@@ -47,10 +47,10 @@ Picture::Picture(const Bitmap& bitmap) : width_(bitmap.width()), height_(bitmap.
 }
 
 void Picture::paint(const DRAWITEMSTRUCT& box) const {
-    const Owned<HDC, DeleteDC> source(require(CreateCompatibleDC(box.hDC), failure::drawing));
-    require(SelectObject(source.get(), handle_.get()), failure::drawing);
-    require(FillRect(box.hDC, &box.rcItem, backgroundBrush()), failure::drawing);
-    require(BitBlt(box.hDC, 0, 0, width_, height_, source.get(), 0, 0, SRCCOPY), failure::drawing);
+    const Owned<HDC, DeleteDC> source(CreateCompatibleDC(box.hDC));
+    SelectObject(source.get(), handle_.get());
+    FillRect(box.hDC, &box.rcItem, backgroundBrush());
+    BitBlt(box.hDC, 0, 0, width_, height_, source.get(), 0, 0, SRCCOPY);
 }
 
 void paintOptionButton(const NMCUSTOMDRAW& button) {
@@ -58,18 +58,16 @@ void paintOptionButton(const NMCUSTOMDRAW& button) {
     const RECT& box = button.rc;
     RECT circle{box.left + 2, box.top + 2, box.right - 2, box.bottom - 2};
 
-    require(FillRect(button.hdc, &box, backgroundBrush()), failure::drawing);
+    FillRect(button.hdc, &box, backgroundBrush());
     // There is no theme under the classic and the high-contrast looks.
     if (const Owned<HTHEME, CloseThemeData> theme{OpenThemeData(button.hdr.hwndFrom, L"Button")}) {
-        require(SUCCEEDED(DrawThemeBackground(theme.get(), button.hdc, BP_RADIOBUTTON,
-                                              themedLook(state), &circle, nullptr)),
-                failure::drawing);
+        DrawThemeBackground(theme.get(), button.hdc, BP_RADIOBUTTON, themedLook(state), &circle,
+                            nullptr);
     } else {
-        require(DrawFrameControl(button.hdc, &circle, DFC_BUTTON, classicLook(state)),
-                failure::drawing);
+        DrawFrameControl(button.hdc, &circle, DFC_BUTTON, classicLook(state));
     }
     if (GetFocus() == button.hdr.hwndFrom) {
-        require(DrawFocusRect(button.hdc, &box), failure::drawing);
+        DrawFocusRect(button.hdc, &box);
     }
 }
 

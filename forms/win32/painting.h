@@ -9,6 +9,9 @@
 
 namespace forms::win32 {
 
+// Throughout this back end, calls that only serve to put pixels on the screen go unchecked. They
+// can fail while the screen is locked, which must not cost the run: the next repaint makes up.
+
 /// A bitmap in the system's own form, ready to paint.
 class Picture {
 public:

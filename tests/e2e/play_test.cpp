@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <thread>
 
@@ -47,7 +48,7 @@ protected:
     /// Starts the program in an empty folder, with arguments that a toolkit would heed.
     void launch(std::vector<std::string> command = {}) {
         command.insert(command.begin(), {"--chdir", home});
-        std::ranges::copy(program->command(), std::back_inserter(command));
+        std::ranges::copy(programCommand, std::back_inserter(command));
         command.insert(command.end(), {"-geometry", "50x50", "--help"});
         quiz.emplace(command);
     }
@@ -124,6 +125,7 @@ protected:
 
     const std::filesystem::path home =
         std::filesystem::temp_directory_path() / ("quiz-test-" + std::to_string(getpid()));
+    std::vector<std::string> programCommand = program->command();
     std::optional<Process> quiz;
     Scene scene;
 };
@@ -336,6 +338,24 @@ TEST_F(PlayOnLinux, WithoutADisplayOneRussianLineTellsWhy) {
     launch({"--unset=DISPLAY"});
     EXPECT_EQ(quiz->exitStatus(), 1);
     EXPECT_EQ(quiz->errors(), "Нет связи с графическим экраном.\n");
+}
+
+using PlayOnWindows = Play;
+
+TEST_F(PlayOnWindows, ARunReachesItsMarkThoughNoPictureCanBeDrawn) {
+    // A copy that imports Escape in place of BitBlt. Given BitBlt's arguments, it fails.
+    std::string file = readFile(programCommand.back());
+    file.replace(file.find("BitBlt"), 6, "Escape");
+    programCommand.back() = home / "quiz.exe";
+    std::ofstream(programCommand.back(), std::ios::binary) << file;
+
+    launch();
+    for (int question = 1; question <= 10; ++question) {
+        see({.title = std::to_string(question), .flaws = "wrong picture; "});
+        selectWithKeys(*desktop, rightOption(question));
+        tap({XK_Return});
+    }
+    see({.title = "Результат", .label = "5"});
 }
 
 }  // namespace
